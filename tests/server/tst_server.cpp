@@ -5,6 +5,7 @@
 
 #include <Nim/Base/Encrypt.h>
 
+#include <server/AccountRecords.h>
 #include <server/Attempts.h>
 #include <server/Migrations.h>
 #include <server/SampleAccounts.h>
@@ -259,7 +260,7 @@ private Q_SLOTS:
     void strangersLockNobodyOutOfHisOwnPlace()
     {
         const auto opened =
-            Server::OpenStore(Server::ReadStoreAddress(folder_.Path("attempts.sqlite")));
+            Server::OpenStore(Server::ReadStoreAddress(NewDatabase(folder_.Path())));
         Server::CStore &store = *opened;
         const Server::LockSettings settings{true, 5, 600};
         const auto lock = [&](const Server::Trier &trier) {
@@ -292,7 +293,7 @@ private Q_SLOTS:
         server_.now_s += kDay_s / 2;
         QCOMPARE(setting(), 401);
         QVERIFY(LogIn(kOperator.name, kOperator.password));
-        QCOMPARE(Server::SetAccount(server_.DataPath(), kOperator.name, kOperator.password),
+        QCOMPARE(Server::SetAccount(server_.Database(), kOperator.name, kOperator.password),
                  QString());
         QCOMPARE(setting(), 401);
         QVERIFY(!LogIn("nobody\n\xC2\x9B\xE2\x80\xA8\xC3\xA4", "x"));
@@ -355,7 +356,18 @@ private Q_SLOTS:
         const QString key = TLS_FOLDER "/key.pem";
         const QString empty = "/dev/null";
         AddRows<Usage>(
-            {{"a folder that is missing", {"--data", "/no/such/file"}, {}, "/no/such/file"},
+            {{"a folder that is missing", {"--database", "/no/such/file"}, {}, "/no/such/file"},
+             {"two databases", {"--data", "x"}, {}, "--help"},
+             {"a password that all can read",
+              {"--database", "postgresql://user:secret@127.0.0.1/x"},
+              {},
+              "PGPASSWORD"},
+             {"a parameter that is none", {"--database", "postgresql:///x?a=b"}, {}, "parameter a"},
+             {"nobody there", {"--database", "postgresql://127.0.0.1:1/x"}, {}, "127.0.0.1:1/x"},
+             {"a copy onto itself",
+              {"--copy", server_.Database(), server_.Database()},
+              {},
+              "not empty"},
              {"an address that is none", {"--address", "elsewhere"}, {}, "elsewhere"},
              {"plain HTTP for others", {"--address", "0.0.0.0"}, {}, "--plain-http"},
              {"sample accounts for others",
@@ -372,7 +384,8 @@ private Q_SLOTS:
     {
         const auto &row = FetchRow<Usage>();
         QProcess program;
-        program.start(SERVER_PROGRAM, QStringList{"--data", server_.DataPath()} + row.arguments);
+        program.start(SERVER_PROGRAM,
+                      QStringList{"--database", server_.Database()} + row.arguments);
         program.write(row.input + '\n');
         program.closeWriteChannel();
         QVERIFY(program.waitForFinished());
@@ -382,11 +395,82 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode() == 0, *row.error == '\0');
         if (*row.error == '\0')
             QVERIFY(LogIn("new", "secret"));
+        if (!QFile::exists(server_.Database())) // PostgreSQL
+            return;
         struct stat status
         {
         };
-        QCOMPARE(stat(server_.DataPath().toLocal8Bit(), &status), 0);
+        QCOMPARE(stat(server_.Database().toLocal8Bit(), &status), 0);
         QCOMPARE(status.st_mode & 0777, mode_t(0600));
+    }
+
+    void severalServersAreOne()
+    {
+        CTestServer other(server_.Database());
+        other.now_s = server_.now_s.load();
+        QCOMPARE(other.Start(), QString());
+        QVERIFY(LogIn(kSupervisor.name, kSupervisor.password));
+        const std::string session = CNetCommManager::Session();
+        const auto use = [&session](const CTestServer &server) {
+            server.Use();
+            CNetCommManager::SetSession(session);
+        };
+        use(server_);
+        QVERIFY(WriteLayout("both", "kept"));
+        for (int left = 4; left > 0; --left) { // every try with a code of the other server
+            use(left % 2 == 0 ? server_ : other);
+            const std::string mark = NewMark();
+            use(left % 2 == 0 ? other : server_);
+            QCOMPARE(CheckPassword("wrong", "w7kx", mark).Int("/Data/RemainCount"), left);
+        }
+        use(other);
+        QCOMPARE(StoredLayout("both"), std::string("kept"));
+        QCOMPARE(CheckPassword("wrong", "W7KX", NewMark()).Int("/ErrorCode"), 41050);
+        QCOMPARE(Ask("DELETE", "/Session").error.error_code, 0);
+        use(server_);
+        QCOMPARE(CheckPassword(kOperator.password).Int("/ErrorCode"), 41050);
+        QCOMPARE(Status(Ask("GET", "/Permission/SecuritySetting")), 401);
+    }
+
+    void aStoreOfTheFirstVersionOpens()
+    {
+        const QString path = folder_.Path("old.sqlite");
+        {
+            Server::CStore store(Server::ReadStoreAddress(path)); // has no tables
+            for (const char *const statement :
+                 {"CREATE TABLE account (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
+                  "password TEXT NOT NULL)",
+                  "CREATE TABLE layout (account INTEGER NOT NULL REFERENCES account ON DELETE "
+                  "CASCADE, name TEXT NOT NULL, type INTEGER NOT NULL, text TEXT NOT NULL, PRIMARY "
+                  "KEY (account, name, type))"})
+                store.Execute(statement);
+            store.Run("INSERT INTO account VALUES (7, 'operator', ?)",
+                      {Server::HashPassword(kOperator.password)});
+            store.Run("INSERT INTO layout VALUES (7, 'list', 1, 'kept')");
+        }
+        CTestServer server(path);
+        QCOMPARE(server.Start(), QString());
+        QVERIFY(LogIn(kOperator.name, kOperator.password));
+        QCOMPARE(StoredLayout("list"), std::string("kept"));
+    }
+
+    void aCopyHoldsEverything()
+    {
+        QVERIFY(LogIn(kSupervisor.name, kSupervisor.password));
+        QVERIFY(WriteLayout("copied", "kept \xE2\x82\xAC"));
+        const std::string session = CNetCommManager::Session();
+        const QString file = folder_.Path("copy.sqlite");
+        const QString back = NewDatabase(folder_.Path());
+        QCOMPARE(Server::CopyDatabase(server_.Database(), file), QString());
+        QCOMPARE(Server::CopyDatabase(file, back), QString());
+
+        CTestServer copy(back);
+        copy.now_s = server_.now_s.load();
+        QCOMPARE(copy.Start(), QString());
+        CNetCommManager::SetSession(session);
+        QCOMPARE(StoredLayout("copied"), std::string("kept \xE2\x82\xAC"));
+        QCOMPARE(Server::SetAccount(back, "newcomer", std::string("secret")), QString());
+        QVERIFY(LogIn("newcomer", "secret"));
     }
 
     void confirmedWritesSurviveTheKill()
@@ -402,7 +486,7 @@ private Q_SLOTS:
         std::atomic<int> number{0};
         for (int kills = 0; kills < kKills; ++kills) {
             QProcess program;
-            program.start(SERVER_PROGRAM, {"--data", server_.DataPath()});
+            program.start(SERVER_PROGRAM, {"--database", server_.Database()});
             QVERIFY(TalkTo(program) > 0);
             if (session.empty()) {
                 QVERIFY(LogIn(kOperator.name, kOperator.password));
@@ -462,9 +546,9 @@ private Q_SLOTS:
         const auto &row = FetchRow<Certificate>();
         QProcess program;
         const QString certificate = TLS_FOLDER "/certificate.pem";
-        program.start(SERVER_PROGRAM,
-                      {"--data", server_.DataPath(), "--address", "0.0.0.0", "--sample-accounts",
-                       "--certificate", certificate, "--key", TLS_FOLDER "/key.pem"});
+        program.start(SERVER_PROGRAM, {"--database", server_.Database(), "--address", "0.0.0.0",
+                                       "--sample-accounts", "--certificate", certificate, "--key",
+                                       TLS_FOLDER "/key.pem"});
         const int port = TalkTo(program);
         QVERIFY(port > 0);
         CNetCommManager::SetServer(row.host, port, true,
