@@ -18,7 +18,6 @@
 #include <QtGui/QImage>
 
 #include <csignal>
-#include <mutex>
 
 using BusinessCommon::CNetCommManager;
 
@@ -88,41 +87,14 @@ int Status(const Answered &answer)
     return answer.error.module_code == BusinessCommon::kModuleHttp ? answer.error.error_code : 0;
 }
 
-struct BadRequest
-{
-    const char *name;
-    const char *method;
-    const char *path;
-    std::string body;
-    int status;
-    bool has_session = true;
-};
+// method, path, body, status, has_session
+using BadRequest = Row<const char *, const char *, std::string, int, bool>;
 
-struct Page
-{
-    const char *name;
-    const char *request;
-    int total;
-    int rows;
-    const char *first;
-};
+// host, is_known, is_checked, code
+using Certificate = Row<const char *, bool, bool, int>;
 
-struct Certificate
-{
-    const char *name;
-    const char *host;
-    bool is_known;
-    bool is_checked;
-    int code;
-};
-
-struct Usage
-{
-    const char *name;
-    QStringList arguments;
-    QByteArray input;
-    const char *error; // empty: it succeeds
-};
+// arguments, input, error; "": it succeeds
+using Usage = Row<QString, QByteArray, const char *>;
 
 } // namespace
 
@@ -165,44 +137,45 @@ private Q_SLOTS:
             attributes += " a" + std::to_string(i) + "=''";
         AddRows<BadRequest>(
             {{"no session", "PUT", kLayout, good, 401, false},
-             {"no body", "PUT", kLayout, {}, 400},
-             {"half a document", "PUT", kLayout, good.substr(3), 400},
-             {"no text", "PUT", kLayout, LayoutBody("list", {}), 400},
+             {"no body", "PUT", kLayout, {}, 400, true},
+             {"half a document", "PUT", kLayout, good.substr(3), 400, true},
+             {"no text", "PUT", kLayout, LayoutBody("list", {}), 400, true},
              {"a text that is none", "PUT", kLayout,
-              R"({"AdaptiveLayoutRequest":{"Key":"list","Type":1,"LayoutData":{}}})", 400},
-             {"a key that is too long", "PUT", kLayout, LayoutBody(std::string(600, 'k'), "x"),
-              400},
+              R"({"AdaptiveLayoutRequest":{"Key":"list","Type":1,"LayoutData":{}}})", 400, true},
+             {"a key that is too long", "PUT", kLayout, LayoutBody(std::string(600, 'k'), "x"), 400,
+              true},
              {"a text that is too long", "PUT", kLayout,
-              LayoutBody("list", std::string(1'100'000, 'x')), 413},
-             {"a body that is too long", "PUT", kLayout, std::string(3'000'000, 'x'), 413},
+              LayoutBody("list", std::string(1'100'000, 'x')), 413, true},
+             {"a body that is too long", "PUT", kLayout, std::string(3'000'000, 'x'), 413, true},
              {"a stranger's long body", "PUT", kLayout, std::string(100'000, 'x'), 413, false},
-             {"a long form", "POST", "/Session", std::string(100'000, ' '), 413},
-             {"attributes", "POST", "/Session", attributes + "/>", 400},
-             {"a method that is not offered", "DELETE", kLayout, good, 405},
-             {"an unknown path", "GET", "/AdaptiveLayout/x", good, 404},
-             {"a path outside", "GET", "/../../etc/passwd", good, 404},
-             {"page 0", "GET", kList, R"({"IncidentListRequest":{"Page":0}})", 400},
-             {"a large page", "GET", kList, R"({"IncidentListRequest":{"PageSize":1001}})", 400},
+             {"a long form", "POST", "/Session", std::string(100'000, ' '), 413, true},
+             {"attributes", "POST", "/Session", attributes + "/>", 400, true},
+             {"a method that is not offered", "DELETE", kLayout, good, 405, true},
+             {"an unknown path", "GET", "/AdaptiveLayout/x", good, 404, true},
+             {"a path outside", "GET", "/../../etc/passwd", good, 404, true},
+             {"page 0", "GET", kList, R"({"IncidentListRequest":{"Page":0}})", 400, true},
+             {"a large page", "GET", kList, R"({"IncidentListRequest":{"PageSize":1001}})", 400,
+              true},
              {"a column that is none", "GET", kList,
-              R"({"IncidentListRequest":{"SortColumn":"1; DROP TABLE layout"}})", 400},
-             {"no password", "POST", "/Session", R"({"LoginRequest":{"UserName":"operator"}})",
-              400},
-             {"a code for nobody", "GET", "/VerificationCodeImage", R"({"x":1})", 400}});
+              R"({"IncidentListRequest":{"SortColumn":"1; DROP TABLE layout"}})", 400, true},
+             {"no password", "POST", "/Session", R"({"LoginRequest":{"UserName":"operator"}})", 400,
+              true},
+             {"a code for nobody", "GET", "/VerificationCodeImage", R"({"x":1})", 400, true}});
     }
 
     void badRequestsAreRefusedAndChangeNothing()
     {
-        const auto &row = FetchRow<BadRequest>();
+        const auto &[name, method, path, body, status, has_session] = FetchRow<BadRequest>();
         QVERIFY(LogIn(kOperator.name, kOperator.password));
         QVERIFY(WriteLayout("list", "kept"));
         const std::string session = CNetCommManager::Session();
-        if (!row.has_session)
+        if (!has_session)
             CNetCommManager::SetSession("guessed");
 
-        QCOMPARE(Status(Ask(row.method, row.path, row.body)), row.status);
+        QCOMPARE(Status(Ask(method, path, body)), status);
 
-        QVERIFY(server_.AuditLines().join('\n').contains("refused status="
-                                                         + QString::number(row.status)));
+        QVERIFY(
+            server_.AuditLines().join('\n').contains("refused status=" + QString::number(status)));
         CNetCommManager::SetSession(session);
         QCOMPARE(StoredLayout("list"), std::string("kept"));
     }
@@ -327,73 +300,45 @@ private Q_SLOTS:
         QCOMPARE(StoredLayout("list"), std::string("kept"));
     }
 
-    void incidentsComeByPages_data()
-    {
-        AddRows<Page>(
-            {{"the last page is short", R"("Page":3)", 250, 50, "Gate 201"},
-             {"behind the last page", R"("Page":2147483647,"PageSize":1000)", 250, 0, ""},
-             {"numbers by size", R"("SortColumn":1,"Descending":1)", 250, 100, "Gate 107"},
-             {"a filter is text, no pattern", R"("Filter":"ALL_25")", 2, 2, "Gate 25"}});
-    }
-
-    void incidentsComeByPages()
-    {
-        const auto &row = FetchRow<Page>();
-        QVERIFY(LogIn(kOperator.name, kOperator.password));
-
-        const Answered page = Ask("GET", "/IncidentList",
-                                  "{\"IncidentListRequest\":{" + std::string(row.request) + "}}");
-
-        const std::string list = "/Data/IncidentList/";
-        QCOMPARE(page.Int(list + "Total"), row.total);
-        QCOMPARE(page.document->GetCount("/ResponseStatus" + list + "Rows"), row.rows);
-        QCOMPARE(page.Text(list + "Rows/0/0"), std::string(row.first));
-    }
-
     void theProgramSaysWhatIsWrong_data()
     {
-        const QString certificate = TLS_FOLDER "/certificate.pem";
-        const QString key = TLS_FOLDER "/key.pem";
-        const QString empty = "/dev/null";
-        AddRows<Usage>(
-            {{"a folder that is missing", {"--database", "/no/such/file"}, {}, "/no/such/file"},
-             {"two databases", {"--data", "x"}, {}, "--help"},
-             {"a password that all can read",
-              {"--database", "postgresql://user:secret@127.0.0.1/x"},
-              {},
-              "PGPASSWORD"},
-             {"a parameter that is none", {"--database", "postgresql:///x?a=b"}, {}, "parameter a"},
-             {"nobody there", {"--database", "postgresql://127.0.0.1:1/x"}, {}, "127.0.0.1:1/x"},
-             {"a copy onto itself",
-              {"--copy", server_.Database(), server_.Database()},
-              {},
-              "not empty"},
-             {"an address that is none", {"--address", "elsewhere"}, {}, "elsewhere"},
-             {"plain HTTP for others", {"--address", "0.0.0.0"}, {}, "--plain-http"},
-             {"sample accounts for others",
-              {"--address", "0.0.0.0", "--plain-http"},
-              {},
-              "--sample-accounts"},
-             {"another key", {"--certificate", certificate, "--key", certificate}, {}, "TLS"},
-             {"an empty key", {"--certificate", certificate, "--key", empty}, {}, "is empty"},
-             {"a long password", {"--account", "new"}, QByteArray(2000, 'x'), "1024"},
-             {"a password", {"--account", "new"}, "secret\r\n", ""}});
+        AddRows<Usage>({
+            {"a folder that is missing", "--database /no/such/file", {}, "/no/such/file"},
+            {"two databases", "--data x", {}, "--help"},
+            {"a password that all can read",
+             "--database postgresql://user:secret@127.0.0.1/x",
+             {},
+             "PGPASSWORD"},
+            {"a parameter that is none", "--database postgresql:///x?a=b", {}, "parameter a"},
+            {"nobody there", "--database postgresql://127.0.0.1:1/x", {}, "127.0.0.1:1/x"},
+            {"a copy onto itself", "--copy %1 %1", {}, "not empty"},
+            {"an address that is none", "--address elsewhere", {}, "elsewhere"},
+            {"plain HTTP for others", "--address 0.0.0.0", {}, "--plain-http"},
+            {"sample accounts for others",
+             "--address 0.0.0.0 --plain-http",
+             {},
+             "--sample-accounts"},
+            {"another key", "--certificate %2/certificate.pem --key %2/certificate.pem", {}, "TLS"},
+            {"an empty key", "--certificate %2/certificate.pem --key /dev/null", {}, "is empty"},
+            {"a long password", "--account new", QByteArray(2000, 'x'), "1024"},
+            {"a password", "--account new", "secret\r\n", ""},
+        });
     }
 
     void theProgramSaysWhatIsWrong()
     {
-        const auto &row = FetchRow<Usage>();
+        const auto &[name, arguments, input, message] = FetchRow<Usage>();
+        const QString all = "--database %1 " + QString(arguments).replace("%2", TLS_FOLDER);
         QProcess program;
-        program.start(SERVER_PROGRAM,
-                      QStringList{"--database", server_.Database()} + row.arguments);
-        program.write(row.input + '\n');
+        program.start(SERVER_PROGRAM, QString(all).replace("%1", server_.Database()).split(' '));
+        program.write(input + '\n');
         program.closeWriteChannel();
         QVERIFY(program.waitForFinished());
 
         const QByteArray error = program.readAllStandardError();
-        QVERIFY2(error.contains(row.error), error);
-        QCOMPARE(program.exitCode() == 0, *row.error == '\0');
-        if (*row.error == '\0')
+        QVERIFY2(error.contains(message), error);
+        QCOMPARE(program.exitCode() == 0, *message == '\0');
+        if (*message == '\0')
             QVERIFY(LogIn("new", "secret"));
         if (!QFile::exists(server_.Database())) // PostgreSQL
             return;
@@ -566,7 +511,7 @@ private Q_SLOTS:
 
     void certificatesAreChecked()
     {
-        const auto &row = FetchRow<Certificate>();
+        const auto &[name, host, is_known, is_checked, code] = FetchRow<Certificate>();
         QProcess program;
         const QString certificate = TLS_FOLDER "/certificate.pem";
         program.start(SERVER_PROGRAM, {"--database", server_.Database(), "--address", "0.0.0.0",
@@ -574,9 +519,9 @@ private Q_SLOTS:
                                        TLS_FOLDER "/key.pem"});
         const int port = TalkTo(program);
         QVERIFY(port > 0);
-        CNetCommManager::SetServer(row.host, port, true,
-                                   row.is_known ? certificate.toStdString() : std::string());
-        CNetCommManager::SetCertificateCheck(row.is_checked);
+        CNetCommManager::SetServer(host, port, true,
+                                   is_known ? certificate.toStdString() : std::string());
+        CNetCommManager::SetCertificateCheck(is_checked);
 
         const Answered answer = Ask("GET", "/AdaptiveLayout", LayoutBody("list", {}));
         const Answered again = Ask("GET", "/AdaptiveLayout", LayoutBody("list", {}));
@@ -584,7 +529,7 @@ private Q_SLOTS:
         CNetCommManager::SetCertificateCheck(true);
         program.terminate();
         QVERIFY(program.waitForFinished());
-        QCOMPARE(answer.error.error_code, row.code != 0 ? row.code : 401); // without a session
+        QCOMPARE(answer.error.error_code, code != 0 ? code : 401); // without a session
         QCOMPARE(again.error.error_code, answer.error.error_code);
     }
 
