@@ -10,14 +10,6 @@
 #include <server/Migrations.h>
 #include <server/SampleAccounts.h>
 #include <server/Store.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QtCore/QProcess>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QImage>
-
-#include <csignal>
 
 using BusinessCommon::CNetCommManager;
 
@@ -90,11 +82,33 @@ int Status(const Answered &answer)
 // method, path, body, status, has_session
 using BadRequest = Row<const char *, const char *, std::string, int, bool>;
 
-// host, is_known, is_checked, code
-using Certificate = Row<const char *, bool, bool, int>;
-
 // arguments, input, error; "": it succeeds
-using Usage = Row<QString, QByteArray, const char *>;
+const Rows<QString, QByteArray, const char *> kUsageRows = {
+    {"a folder that is missing", "--database /no/such/file", "", "/no/such/file"},
+    {"two databases", "--data x", "", "--help"},
+    {"a password for all to read", "--database postgresql://user:secret@127.0.0.1/x", "",
+     "PGPASSWORD"},
+    {"a parameter that is none", "--database postgresql:///x?a=b", "", "parameter a"},
+    {"nobody there", "--database postgresql://127.0.0.1:1/x", "", "127.0.0.1:1/x"},
+    {"a copy onto itself", "--copy %1 %1", "", "not empty"},
+    {"an address that is none", "--address elsewhere", "", "elsewhere"},
+    {"plain HTTP for others", "--address 0.0.0.0", "", "--plain-http"},
+    {"sample accounts for others", "--address 0.0.0.0 --plain-http", "", "--sample-accounts"},
+    {"another key", "--certificate %2/certificate.pem --key %2/certificate.pem", "", "TLS"},
+    {"an empty key", "--certificate %2/certificate.pem --key /dev/null", "", "is empty"},
+    {"a long password", "--account new", QByteArray(2000, 'x'), "1024"},
+    {"a password", "--account new", "secret\r\n", ""},
+};
+
+using BusinessCommon::kNetCertificate;
+
+// host, is_known, is_checked, code
+const Rows<const char *, bool, bool, int> kCertificateRows = {
+    {"known", "127.0.0.1", true, true, 0},
+    {"known, for another host", "127.0.0.2", true, true, kNetCertificate},
+    {"not known", "127.0.0.1", false, true, kNetCertificate},
+    {"not checked", "127.0.0.1", false, false, 0},
+};
 
 } // namespace
 
@@ -102,7 +116,6 @@ class TestServer : public CGuardedTest
 {
     Q_OBJECT
 
-protected:
     void SetUp() override
     {
         server_.now_s += kDay_s; // failures and codes of earlier tests are forgotten
@@ -110,6 +123,8 @@ protected:
             QCOMPARE(server_.Start(), QString());
         server_.Use();
     }
+
+    CTestServer server_;
 
 private Q_SLOTS:
     void cleanupTestCase() { server_.Stop(); }
@@ -166,8 +181,7 @@ private Q_SLOTS:
     void badRequestsAreRefusedAndChangeNothing()
     {
         const auto &[name, method, path, body, status, has_session] = FetchRow<BadRequest>();
-        QVERIFY(LogIn(kOperator.name, kOperator.password));
-        QVERIFY(WriteLayout("list", "kept"));
+        QVERIFY(LogIn(kOperator.name, kOperator.password) && WriteLayout("list", "kept"));
         const std::string session = CNetCommManager::Session();
         if (!has_session)
             CNetCommManager::SetSession("guessed");
@@ -279,8 +293,7 @@ private Q_SLOTS:
         const CSmallDisk disk(folder_.PutFolder("disk"), 4 << 20);
         CTestServer server(folder_.Path("disk/server.sqlite"));
         QCOMPARE(server.Start(), QString());
-        QVERIFY(LogIn(kOperator.name, kOperator.password));
-        QVERIFY(WriteLayout("list", "kept"));
+        QVERIFY(LogIn(kOperator.name, kOperator.password) && WriteLayout("list", "kept"));
         guard_.AnnounceLogLines(); // of the database
         QFile filler(folder_.Path("disk/filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -300,34 +313,11 @@ private Q_SLOTS:
         QCOMPARE(StoredLayout("list"), std::string("kept"));
     }
 
-    void theProgramSaysWhatIsWrong_data()
-    {
-        AddRows<Usage>({
-            {"a folder that is missing", "--database /no/such/file", {}, "/no/such/file"},
-            {"two databases", "--data x", {}, "--help"},
-            {"a password that all can read",
-             "--database postgresql://user:secret@127.0.0.1/x",
-             {},
-             "PGPASSWORD"},
-            {"a parameter that is none", "--database postgresql:///x?a=b", {}, "parameter a"},
-            {"nobody there", "--database postgresql://127.0.0.1:1/x", {}, "127.0.0.1:1/x"},
-            {"a copy onto itself", "--copy %1 %1", {}, "not empty"},
-            {"an address that is none", "--address elsewhere", {}, "elsewhere"},
-            {"plain HTTP for others", "--address 0.0.0.0", {}, "--plain-http"},
-            {"sample accounts for others",
-             "--address 0.0.0.0 --plain-http",
-             {},
-             "--sample-accounts"},
-            {"another key", "--certificate %2/certificate.pem --key %2/certificate.pem", {}, "TLS"},
-            {"an empty key", "--certificate %2/certificate.pem --key /dev/null", {}, "is empty"},
-            {"a long password", "--account new", QByteArray(2000, 'x'), "1024"},
-            {"a password", "--account new", "secret\r\n", ""},
-        });
-    }
+    void theProgramSaysWhatIsWrong_data() { AddRows(kUsageRows); }
 
     void theProgramSaysWhatIsWrong()
     {
-        const auto &[name, arguments, input, message] = FetchRow<Usage>();
+        const auto &[name, arguments, input, message] = FetchRow(kUsageRows);
         const QString all = "--database %1 " + QString(arguments).replace("%2", TLS_FOLDER);
         QProcess program;
         program.start(SERVER_PROGRAM, QString(all).replace("%1", server_.Database()).split(' '));
@@ -342,9 +332,7 @@ private Q_SLOTS:
             QVERIFY(LogIn("new", "secret"));
         if (!QFile::exists(server_.Database())) // PostgreSQL
             return;
-        struct stat status
-        {
-        };
+        struct stat status = {};
         QCOMPARE(stat(server_.Database().toLocal8Bit(), &status), 0);
         QCOMPARE(status.st_mode & 0777, mode_t(0600));
     }
@@ -481,8 +469,7 @@ private Q_SLOTS:
         }
         QCOMPARE(server_.Start(), QString());
         server_.Use();
-        QVERIFY(LogIn(kOperator.name, kOperator.password));
-        QVERIFY(confirmed.size() > kKills);
+        QVERIFY(LogIn(kOperator.name, kOperator.password) && confirmed.size() > kKills);
         for (const std::string &text : confirmed)
             QCOMPARE(StoredLayout(text), text);
     }
@@ -500,18 +487,11 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode(), 0);
     }
 
-    void certificatesAreChecked_data()
-    {
-        using BusinessCommon::kNetCertificate;
-        AddRows<Certificate>({{"known", "127.0.0.1", true, true, 0},
-                              {"known, for another host", "127.0.0.2", true, true, kNetCertificate},
-                              {"not known", "127.0.0.1", false, true, kNetCertificate},
-                              {"not checked", "127.0.0.1", false, false, 0}});
-    }
+    void certificatesAreChecked_data() { AddRows(kCertificateRows); }
 
     void certificatesAreChecked()
     {
-        const auto &[name, host, is_known, is_checked, code] = FetchRow<Certificate>();
+        const auto &[name, host, is_known, is_checked, code] = FetchRow(kCertificateRows);
         QProcess program;
         const QString certificate = TLS_FOLDER "/certificate.pem";
         program.start(SERVER_PROGRAM, {"--database", server_.Database(), "--address", "0.0.0.0",
@@ -532,9 +512,6 @@ private Q_SLOTS:
         QCOMPARE(answer.error.error_code, code != 0 ? code : 401); // without a session
         QCOMPARE(again.error.error_code, answer.error.error_code);
     }
-
-private:
-    CTestServer server_;
 };
 
 int main(int argc, char **argv)
